@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+namespace engine {
+
+class Layer;
+
+// The timed steps of one layer. They run in the order of their due times, and the next call of a step is
+// timed from when the last was due, so neither the frame rate nor a long frame changes what happens.
+class Scheduler {
+ public:
+  // The argument is the time since the step was asked for, or since it last ran.
+  using Step = void (Layer::*)(float);
+
+  // Asking for a step that is already scheduled changes nothing.
+  void add(Step step, double seconds, bool repeats);
+  void remove(Step step);
+
+  void advance(Layer& layer, double seconds);
+
+ private:
+  struct Entry {
+    Step step;
+    double interval;
+    double due;
+    bool repeats;
+  };
+
+  std::vector<Entry> entries;
+  double now = 0;
+};
+
+}  // namespace engine
