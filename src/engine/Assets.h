@@ -29,7 +29,10 @@ class Assets {
 template <class T>
 class Catalog {
  public:
-  void add(const std::filesystem::path& path, T asset) { loaded.emplace(path.filename(), std::move(asset)); }
+  // An asset that replaces another takes its address, too.
+  void put(const std::filesystem::path& path, T asset) {
+    loaded.insert_or_assign(path.filename(), std::move(asset));
+  }
 
   const T& get(const std::string& file) const {
     const auto entry = loaded.find(file);

@@ -110,7 +110,7 @@ ParticleStyle load(const std::filesystem::path& path) {
 
 Catalog<ParticleStyle> loadParticleStyles(const Assets& assets) {
   Catalog<ParticleStyle> styles;
-  for (const std::filesystem::path& path : assets.listed({".plist"})) styles.add(path, load(path));
+  for (const std::filesystem::path& path : assets.listed({".plist"})) styles.put(path, load(path));
   return styles;
 }
 

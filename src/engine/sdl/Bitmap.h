@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/Image.h"
 #include "engine/sdl/Handles.h"
 
@@ -9,9 +7,13 @@ namespace engine::sdl {
 
 // Every Image of this back end is a Bitmap.
 struct Bitmap : Image {
-  Bitmap(SDL_Renderer* renderer, const std::string& name, SDL_Surface& pixels, bool opaque);
+  Bitmap(SDL_Renderer* renderer, const Image& image, SDL_Surface& pixels);
 
   Texture texture;
 };
+
+inline Size sizeInUnits(const SDL_Surface& pixels) {
+  return {static_cast<float>(pixels.w) / kPixelsPerUnit, static_cast<float>(pixels.h) / kPixelsPerUnit};
+}
 
 }  // namespace engine::sdl

@@ -8,7 +8,7 @@ Glyphs::Glyphs(const Assets& assets) {
     Handle<TTF_Font, TTF_CloseFont> face(TTF_OpenFont(path.c_str(), 1));  // Each glyph sets its own size.
     if (!face) log::badAsset(path, TTF_GetError());
     TTF_SetFontHinting(face.get(), TTF_HINTING_NONE);  // Glyphs are scaled, so they fit no pixel grid.
-    faces.add(path, std::move(face));
+    faces.put(path, std::move(face));
   }
 }
 
@@ -22,7 +22,7 @@ const Bitmap& Glyphs::get(SDL_Renderer* renderer, const Font& font, char charact
   const Surface pixels(
       TTF_RenderGlyph_Blended(face, static_cast<unsigned char>(character), {255, 255, 255, 255}));
   if (!pixels) log::badAsset(font.file, TTF_GetError());
-  return rasterised.try_emplace(key, renderer, font.file, *pixels, false).first->second;
+  return rasterised.try_emplace(key, renderer, Image{font.file, sizeInUnits(*pixels)}, *pixels).first->second;
 }
 
 }  // namespace engine::sdl

@@ -24,7 +24,7 @@ Mixer::Mixer(const Assets& assets) : assets(assets) {
   for (const std::filesystem::path& path : assets.listed({".mp3", ".wav"})) {
     Handle<Mix_Chunk, Mix_FreeChunk> effect(Mix_LoadWAV(path.c_str()));
     if (!effect) log::badAsset(path, Mix_GetError());
-    effects.add(path, std::move(effect));
+    effects.put(path, std::move(effect));
   }
 }
 

@@ -12,10 +12,10 @@ namespace engine::sdl {
 // ready-drawn in a texture, the backdrop, for as long as it does not change.
 class Painter {
  public:
-  Painter(SDL_Renderer* renderer, Size screen) : renderer(renderer), screen(screen) {}
+  explicit Painter(SDL_Renderer* renderer);
 
-  // Fills the renderer's output, letterboxed to the screen's shape.
-  void paint(const DrawList& list);
+  // Draws the list in the viewport, and black around it.
+  void paint(const DrawList& list, const SDL_Rect& viewport);
 
  private:
   void resizeBackdrop(int width, int height);
@@ -24,7 +24,7 @@ class Painter {
   void clear();
 
   SDL_Renderer* renderer;
-  Size screen;
+  bool software = false;
 
   Texture backdrop;
   SDL_Point backdropSize{};

@@ -8,50 +8,65 @@
 namespace engine::sdl {
 namespace {
 
+constexpr Uint32 kFormat = SDL_PIXELFORMAT_RGBA32;  // That of SDL_Color.
+constexpr int kPixelsOfLargePicture = 1'200'000;
+
+std::span<SDL_Color> pixelsOf(const SDL_Surface& surface) {
+  return {static_cast<SDL_Color*>(surface.pixels), static_cast<std::size_t>(surface.w) * surface.h};
+}
+
 // Filtering mixes a picture's edge with the transparent pixels next to it. Those are black in the file and
 // would leave a dark fringe, so each takes the colour of a visible neighbour.
-void bleedEdges(std::span<SDL_Color> pixels, std::size_t width) {
+void bleedEdges(SDL_Surface& surface) {
+  const std::span<SDL_Color> pixels = pixelsOf(surface);
+  const int row = surface.w;
   for (std::size_t at = 0; at < pixels.size(); ++at) {
     if (pixels[at].a != 0) continue;
-    for (const std::size_t beside : {at - 1, at + 1, at - width, at + width}) {
+    for (const int offset : {-row - 1, -row, -row + 1, -1, 1, row - 1, row, row + 1}) {
+      const std::size_t beside = at + offset;
       if (beside >= pixels.size() || pixels[beside].a == 0) continue;
       pixels[at] = {pixels[beside].r, pixels[beside].g, pixels[beside].b, 0};
     }
   }
 }
 
+void shrinkToUnits(Surface& surface) {
+  Surface small(SDL_CreateRGBSurfaceWithFormat(0, surface->w / kPixelsPerUnit, surface->h / kPixelsPerUnit, 0,
+                                               kFormat));
+  if (!small || SDL_SoftStretchLinear(surface.get(), nullptr, small.get(), nullptr) != 0) return;
+  surface = std::move(small);
+  bleedEdges(*surface);
+}
+
 }  // namespace
 
-PictureLoader::PictureLoader(const Assets& assets) {
+PictureLoader::PictureLoader(const Assets& assets, bool denseScreen) {
   IMG_Init(IMG_INIT_PNG);  // It would do so on first use, but not safely from several threads.
   for (const std::filesystem::path& path : assets.listed({".png"})) {
-    jobs.push_back(std::async(std::launch::async, decode, path));
+    jobs.push_back(std::async(std::launch::async, decode, path, denseScreen));
   }
 }
 
-PictureLoader::Decoded PictureLoader::decode(const std::filesystem::path& path) {
+PictureLoader::Decoded PictureLoader::decode(const std::filesystem::path& path, bool denseScreen) {
   Surface surface(IMG_Load(path.c_str()));
-  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  }
-  if (!surface) return {path, nullptr, false, SDL_GetError()};
+  if (surface && surface->format->format != kFormat)
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), kFormat, 0));
+  if (!surface) return {path, {}, nullptr, SDL_GetError()};
 
-  const auto width = static_cast<std::size_t>(surface->w);
-  const std::span pixels(static_cast<SDL_Color*>(surface->pixels), width * surface->h);
   const bool opaque =
-      std::ranges::all_of(pixels, [](SDL_Color pixel) { return pixel.a == SDL_ALPHA_OPAQUE; });
-  if (!opaque) bleedEdges(pixels, width);
-  return {path, std::move(surface), opaque, {}};
+      std::ranges::all_of(pixelsOf(*surface), [](SDL_Color pixel) { return pixel.a == SDL_ALPHA_OPAQUE; });
+  const Image image{path.filename(), sizeInUnits(*surface), opaque};
+  bleedEdges(*surface);
+  if (!denseScreen && surface->w * surface->h >= kPixelsOfLargePicture) shrinkToUnits(surface);
+  return {path, image, std::move(surface), {}};
 }
 
-Catalog<Bitmap> PictureLoader::finish(SDL_Renderer* renderer) {
-  Catalog<Bitmap> pictures;
+void PictureLoader::finish(SDL_Renderer* renderer, Catalog<Bitmap>& pictures) {
   for (std::future<Decoded>& job : jobs) {
     const Decoded picture = job.get();
     if (!picture.pixels) log::badAsset(picture.path, picture.error);
-    pictures.add(picture.path, Bitmap(renderer, picture.path.filename(), *picture.pixels, picture.opaque));
+    pictures.put(picture.path, Bitmap(renderer, picture.image, *picture.pixels));
   }
-  return pictures;
 }
 
 }  // namespace engine::sdl

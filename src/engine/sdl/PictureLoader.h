@@ -12,19 +12,21 @@ namespace engine::sdl {
 // that work behind the opening of the window.
 class PictureLoader {
  public:
-  explicit PictureLoader(const Assets& assets);
+  // A screen is dense if it has more than a pixel to a design unit. For any other, the few large pictures,
+  // which take most of the memory, are kept at just that.
+  PictureLoader(const Assets& assets, bool denseScreen);
 
-  Catalog<Bitmap> finish(SDL_Renderer* renderer);
+  void finish(SDL_Renderer* renderer, Catalog<Bitmap>& pictures);
 
  private:
   struct Decoded {
     std::filesystem::path path;
+    Image image;
     Surface pixels;  // Null after an error.
-    bool opaque = false;
     std::string error;
   };
 
-  static Decoded decode(const std::filesystem::path& path);
+  static Decoded decode(const std::filesystem::path& path, bool denseScreen);
 
   std::vector<std::future<Decoded>> jobs;
 };

@@ -13,30 +13,19 @@ namespace engine::sdl {
 // The display of a desktop: a window, and the textures that are drawn in it.
 class Screen : public Display {
  public:
-  Screen(const Assets& assets, const WindowOptions& options)
-      : options(options), loader(assets), glyphs(assets) {}
+  Screen(const Assets& assets, const WindowOptions& options);
 
-  Size open(const std::string& title) override {
-    openedWindow.emplace(title, options);
-    pictures = loader.finish(window().renderer());
-    painter.emplace(window().renderer(), window().screenSize());
-    return window().screenSize();
-  }
-
+  Size open(const std::string& title) override;
   const Image& picture(const std::string& file) override { return pictures.get(file); }
-  const Image& glyph(const Font& font, char character) override {
-    return glyphs.get(window().renderer(), font, character);
-  }
-
-  void present(const DrawList& list) override {
-    painter->paint(list);
-    SDL_RenderPresent(window().renderer());
-  }
+  const Image& glyph(const Font& font, char character) override;
+  void present(const DrawList& list) override;
 
   Window& window() { return *openedWindow; }
 
  private:
+  const Assets& assets;
   WindowOptions options;
+  bool dense;
   PictureLoader loader;
   std::optional<Window> openedWindow;  // Before all that holds its textures.
   Catalog<Bitmap> pictures;

@@ -1,10 +1,11 @@
 #include "engine/sdl/Window.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string_view>
 
 #include "engine/Log.h"
-#include "engine/sdl/Letterbox.h"
 
 namespace engine::sdl {
 namespace {
@@ -31,9 +32,9 @@ void startVideo() {
 }
 
 Size defaultSize() {
-  SDL_Rect room{0, 0, 768, 1024};
+  SDL_Rect room{0, 0, kLargestDefaultSize.x, kLargestDefaultSize.y};
   SDL_GetDisplayUsableBounds(0, &room);
-  const auto unit = static_cast<float>(std::min({256, room.w / 3, room.h / 4}));
+  const auto unit = static_cast<float>(std::min({kLargestDefaultSize.y / 4, room.w / 3, room.h / 4}));
   return {3 * unit, 4 * unit};
 }
 
@@ -50,6 +51,15 @@ Vec2 point(int x, int y) {
   return {static_cast<float>(x), static_cast<float>(y)};
 }
 
+// The largest rectangle of the given shape that fits in the middle of an area.
+SDL_Rect letterbox(Size shape, SDL_Point area) {
+  const Vec2 room = point(area.x, area.y);
+  const float zoom = std::min(room.x / shape.width, room.y / shape.height);
+  const int width = std::max(1, static_cast<int>(std::lround(shape.width * zoom)));
+  const int height = std::max(1, static_cast<int>(std::lround(shape.height * zoom)));
+  return {(area.x - width) / 2, (area.y - height) / 2, width, height};
+}
+
 }  // namespace
 
 Window::Window(const std::string& title, const WindowOptions& options) {
@@ -60,9 +70,6 @@ Window::Window(const std::string& title, const WindowOptions& options) {
       !create(title, 0, SDL_RENDERER_SOFTWARE)) {
     log::fatal("cannot open a window: %s", SDL_GetError());
   }
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(renderer(), &info);
-  log::debug("%gx%g screen, %s renderer", screen.width, screen.height, info.name);
   SDL_ShowWindow(window.get());
 }
 
@@ -73,6 +80,12 @@ bool Window::create(const std::string& title, Uint32 windowFlags, Uint32 rendere
                        windowFlags | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (window) canvas.reset(SDL_CreateRenderer(window.get(), -1, rendererFlags | SDL_RENDERER_TARGETTEXTURE));
   return canvas != nullptr;
+}
+
+SDL_Rect Window::viewport() const {
+  SDL_Point output;
+  SDL_GetRendererOutputSize(renderer(), &output.x, &output.y);
+  return letterbox(screen, output);
 }
 
 bool Window::isHidden() const {
@@ -127,7 +140,7 @@ void Window::addTouch(Touch::Phase phase, std::int64_t finger, Vec2 windowPoint,
 
   SDL_Point size;
   SDL_GetWindowSize(window.get(), &size.x, &size.y);
-  const SDL_Rect picture = letterbox(screen, size.x, size.y);
+  const SDL_Rect picture = letterbox(screen, size);
   const float zoom = screen.height / static_cast<float>(picture.h);
   input.emplace_back(Touch{phase, finger, (windowPoint - point(picture.x, picture.y)) * zoom});
 }

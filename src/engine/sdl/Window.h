@@ -11,8 +11,10 @@
 
 namespace engine::sdl {
 
+inline constexpr SDL_Point kLargestDefaultSize{768, 1024};
+
 struct WindowOptions {
-  std::optional<Size> size;  // In its absence, the largest 3:4 up to 768 x 1024 that fits the display.
+  std::optional<Size> size;  // In its absence, as much of the largest default as fits the display.
   ContextAttributes attributes;
 };
 
@@ -24,6 +26,7 @@ class Window {
 
   Size screenSize() const { return screen; }
   SDL_Renderer* renderer() const { return canvas.get(); }
+  SDL_Rect viewport() const;  // Where the screen lies in the renderer's output.
   bool isHidden() const;
 
   // Appends what has happened since the last call. False once the user has asked to end the program.
