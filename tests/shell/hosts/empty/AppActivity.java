@@ -1,0 +1,3 @@
+package org.quorvant.cpp;
+
+public final class AppActivity {}

@@ -1,0 +1,11 @@
+package org.quorvant.cpp;
+
+public final class AppActivity {
+  public static void showInterstitial() {
+    System.err.print("I");
+  }
+
+  public static void BackButtonClicked() {
+    System.err.print("B");
+  }
+}
