@@ -11,6 +11,7 @@
 #include "level/Levels.h"
 #include "shell/GameApplication.h"
 #include "shell/GameState.h"
+#include "support/FakeHost.h"
 
 namespace {
 
@@ -163,6 +164,7 @@ void frameRate(const char* assetFolder, const char* settingsFile) {
 
 int main(int argumentCount, char** arguments) {
   if (argumentCount != 3) log::fatal("start the benchmark with bench/run");
+  const FakeHost host;
   nativeStartHook();
   {
     Bench bench(arguments[1], arguments[2]);

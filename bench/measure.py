@@ -8,19 +8,19 @@ import tempfile
 import time
 from pathlib import Path
 
-from PIL import ImageGrab
-
 from program import BUILD, Program, environment, virtual_display
 
 
 def launch_seconds(display, home):
-    """Until the display is no longer black."""
+    """Until the middle of the display, which Xvfb keeps in a file, is no longer black."""
     time.sleep(0.5)
-    start = time.monotonic()
-    with Program(display, home):
-        while not ImageGrab.grab(xdisplay=display).getbbox():
-            time.sleep(0.005)
-        return time.monotonic() - start
+    with (Path(home) / "Xvfb_screen0").open("rb") as screen:
+        middle = os.path.getsize(screen.name) // 2
+        start = time.monotonic()
+        with Program(display, home):
+            while not any(os.pread(screen.fileno(), 8192, middle)):
+                time.sleep(0.002)
+            return time.monotonic() - start
 
 
 def cpu_share(game, seconds):
@@ -38,7 +38,7 @@ def megabytes(game, field):
     return int(re.search(field + r":\s+(\d+)", status)[1]) * 1024 / 1e6
 
 
-with virtual_display() as display, tempfile.TemporaryDirectory() as home:
+with tempfile.TemporaryDirectory() as home, virtual_display(options=["-fbdir", home]) as display:
     print(f"launch to first frame: {statistics.median(launch_seconds(display, home) for _ in range(7)):.2f} s")
 
     with Program(display, home) as game:

@@ -10,8 +10,8 @@ void Layer::receive(const Input& input) {
 }
 
 void Layer::update(double seconds) {
-  scheduler.advance(*this, seconds);
-  Node::update(seconds);
+  // Actions keep pace with the steps, so that a long frame cannot put them out of order.
+  scheduler.advance(*this, seconds, [this](double stretch) { Node::update(stretch); });
 }
 
 Vec2 Layer::locate(const Touch& touch) const {

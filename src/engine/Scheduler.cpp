@@ -15,25 +15,29 @@ void Scheduler::remove(Step step) {
   std::erase_if(entries, [step](const Entry& entry) { return entry.step == step; });
 }
 
-void Scheduler::advance(Layer& layer, double seconds) {
+void Scheduler::advance(Layer& layer, double seconds, const std::function<void(double)>& pass) {
   // Keeps a step that is due exactly on a frame from slipping to the next by a rounding error.
   constexpr double kSlack = 1e-6;
   const double end = now + seconds;
+  const auto passUntil = [&](double time) {
+    pass(time - now);
+    now = time;
+  };
   while (true) {
     const auto next = std::ranges::min_element(entries, {}, &Entry::due);
     if (next == entries.end() || next->due > end + kSlack) break;
 
     // The list is brought up to date first, because the step may change it.
     const Entry entry = *next;
-    now = entry.due;
     if (entry.repeats) {
       next->due += entry.interval;
     } else {
       entries.erase(next);
     }
+    passUntil(std::min(entry.due, end));
     (layer.*entry.step)(static_cast<float>(entry.interval));
   }
-  now = end;
+  passUntil(end);
 }
 
 }  // namespace engine

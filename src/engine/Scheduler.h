@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -7,7 +8,7 @@ namespace engine {
 class Layer;
 
 // The timed steps of one layer. They run in the order of their due times, and the next call of a step is
-// timed from when the last was due, so neither the frame rate nor a long frame changes what happens.
+// timed from when the last was due, so the frame rate does not change what happens.
 class Scheduler {
  public:
   // The argument is the time since the step was asked for, or since it last ran.
@@ -17,7 +18,8 @@ class Scheduler {
   void add(Step step, double seconds, bool repeats);
   void remove(Step step);
 
-  void advance(Layer& layer, double seconds);
+  // Calls `pass` with each stretch of time before, between and after the steps that fall due.
+  void advance(Layer& layer, double seconds, const std::function<void(double)>& pass);
 
  private:
   struct Entry {

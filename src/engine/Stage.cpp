@@ -31,8 +31,8 @@ void Stage::show(std::unique_ptr<Scene> scene, double fadeSeconds) {
 void Stage::frame(std::span<const Input> input, double seconds) {
   if (!running) return;
   deliver(input);
-  changeScene();
-  update(seconds);  // Each layer's scheduler, then the actions and particles in it.
+  update(seconds);  // The scheduled steps, the actions and the particles.
+  changeScene();    // After that, because the time gone by was not the new scene's.
   draw();
   device.display.present(drawList);
 }
@@ -46,6 +46,7 @@ void Stage::changeScene() {
   if (!requested) return;
   leaving = std::exchange(current, std::move(requested));
   fadeLength = fadeLeft = requestedFade;
+  update(0);
 }
 
 void Stage::update(double seconds) {

@@ -18,6 +18,9 @@ struct Steps : Layer {
     scheduleOnce(&Steps::b, 2);
   }
 
+  void turn(float) { run(tween::rotate(1, 100)); }
+  void straighten(float) { rotation = 0; }
+
   std::string ran;
 };
 
@@ -52,6 +55,15 @@ TEST(Scheduler, ALongFrameRunsStepsInOrderAndNothingUnscheduled) {
   EXPECT_EQ(layer.ran, "tttb");
   layer.update(100);
   EXPECT_EQ(layer.ran, "tttb");
+}
+
+TEST(Scheduler, ActionsKeepPaceWithStepsInALongFrame) {
+  Steps layer;
+  layer.run(tween::rotate(1, 20));
+  layer.scheduleOnce(&Steps::straighten, 2);
+  layer.scheduleOnce(&Steps::turn, 3);
+  layer.update(3.25);
+  EXPECT_EQ(layer.rotation, 25);
 }
 
 }  // namespace

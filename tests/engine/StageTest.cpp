@@ -42,6 +42,7 @@ TEST(Stage, FadesThroughBlackToTheLastSceneAskedFor) {
   device.stage.show(std::make_unique<Witness>("play", events), 0.5);
   EXPECT_THAT(happened(), ElementsAre("back freed"));
 
+  device.wait(0.1, 0.1);  // Time that went by before the change counts for the old scene only.
   device.wait(0.125);
   EXPECT_THAT(device.drawn(), ElementsAre("home.png", "colour"));
   EXPECT_NEAR(device.display.quads[1].opacity, 127.5, 1);

@@ -32,8 +32,8 @@ def wait_for(condition, what, after=lambda: None):
 
 
 @contextlib.contextmanager
-def virtual_display(size="1280x1200"):
-    command = ["Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", f"{size}x24"]
+def virtual_display(size="1280x1200", options=()):
+    command = ["Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", f"{size}x24", *options]
     with subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True) as server:
         try:
             yield ":" + server.stdout.readline().strip()

@@ -118,7 +118,7 @@ class BadInput(ProgramTest):
                 self.expect_one_line(2, "usage", *options.split())
 
     def test_no_display(self):
-        self.expect_one_line(1, "no display")
+        self.expect_one_line(1, "no display", SDL_AUDIODRIVER="absent")
 
     def test_a_missing_or_undecodable_asset(self):
         copy = self.home / "a copy é"

@@ -70,11 +70,11 @@ class RandomPlayer {
   }
 
   void checkScenes(double seconds) {
+    sceneAge += seconds;
     if (game.all<Marker>().empty()) {
       game.layer().add(std::make_unique<Marker>())->token = sceneToken;
       sceneAge = solvedFor = 0;
     }
-    sceneAge += seconds;
     EXPECT_LE(sceneToken.use_count() - 1, sceneAge > 0.501 ? 1 : 2) << "scenes alive";
   }
 

@@ -18,6 +18,8 @@ Desktop::Desktop(Application& application, const std::filesystem::path& assetFol
       particleStyles(loadParticleStyles(assets)),
       stage({screen, mixer, settings, particleStyles, arc4random}) {
   if (!application.startUp()) log::fatal("the game could not start");
+  // Only now, so that a start that fails says just why.
+  if (!mixer.isAudible()) log::warn("no sound device, playing in silence");
 }
 
 bool Desktop::frame() {

@@ -14,9 +14,8 @@ bool openOutput() {
 
 }  // namespace
 
-Mixer::Mixer(const Assets& assets) : assets(assets) {
-  if (!openOutput()) {
-    log::warn("no sound device, playing in silence");
+Mixer::Mixer(const Assets& assets) : assets(assets), audible(openOutput()) {
+  if (!audible) {
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     if (!openOutput()) log::fatal("cannot start the mixer: %s", Mix_GetError());
   }

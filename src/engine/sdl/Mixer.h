@@ -9,10 +9,12 @@
 namespace engine::sdl {
 
 // The sound of a desktop. Effects are decoded at the start and music as it plays. Without a sound device it
-// warns once and plays in silence.
+// plays in silence.
 class Mixer : public Audio {
  public:
   explicit Mixer(const Assets& assets);
+
+  bool isAudible() const { return audible; }
 
   void loopMusic(const std::string& file) override;
   void pauseMusic() override { Mix_PauseMusic(); }
@@ -29,6 +31,7 @@ class Mixer : public Audio {
   ShutDown<Mix_Quit> decoders;
   ShutDown<Mix_CloseAudio> output;
   const Assets& assets;
+  bool audible;
   Catalog<Handle<Mix_Chunk, Mix_FreeChunk>> effects;
   Handle<Mix_Music, Mix_FreeMusic> music;
 };

@@ -52,6 +52,7 @@ void Painter::paint(const DrawList& list, const SDL_Rect& viewport) {
   SDL_RenderSetViewport(renderer, &viewport);
   if (inBackdrop > 0) SDL_RenderCopy(renderer, backdrop.get(), nullptr, nullptr);
   draw(list.quads().subspan(inBackdrop), list.area());
+  SDL_RenderSetViewport(renderer, nullptr);  // Or SDL would fit finger positions to it.
 }
 
 void Painter::resizeBackdrop(int width, int height) {

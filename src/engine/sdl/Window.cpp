@@ -95,7 +95,7 @@ bool Window::isHidden() const {
 bool Window::poll(std::vector<Input>& input) {
   for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
     if (event.type == SDL_QUIT) return false;
-    translate(event, input);
+    if (!isHidden()) translate(event, input);  // Hiding makes SDL release whatever is held down.
   }
   if (isHidden()) {
     while (!fingersDown.empty()) addTouch(kCancelled, *fingersDown.begin(), {}, input);

@@ -81,12 +81,14 @@ TEST_F(DesktopTest, TheLeftButtonIsATouchThatLandsRightInAResizedWindow) {
   EXPECT_THAT(scene->events, ElementsAre("began (0, 0)", "moved (50, 50)", "ended (100, 200)"));
 }
 
-TEST_F(DesktopTest, AFingerCountsOnce) {
-  pushButton(SDL_MOUSEBUTTONDOWN, 50, 50, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID);
-  push({.tfinger = {SDL_FINGERDOWN, 0, 1, 7, 0.5F, 0.25F, 0, 0, 0, 0}});
-  pushMotion(60, 60);
+TEST_F(DesktopTest, AFingerCountsOnceAndLandsRightInAResizedWindow) {
+  SDL_SetWindowSize(window(), 400, 200);
   desktop->frame();
-  EXPECT_THAT(scene->events, ElementsAre("began (50, 50)"));
+  pushButton(SDL_MOUSEBUTTONDOWN, 175, 50, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID);
+  push({.tfinger = {SDL_FINGERDOWN, 0, 1, 7, 175.0F / 400, 0.25F, 0, 0, 0, SDL_GetWindowID(window())}});
+  pushMotion(180, 60);
+  desktop->frame();
+  EXPECT_THAT(scene->events, ElementsAre("began (25, 50)"));
 }
 
 TEST_F(DesktopTest, EscapeAndBackAreKeySixOnRelease) {
@@ -105,6 +107,7 @@ TEST_F(DesktopTest, HidingCancelsTouchesAndTheTimeAwayIsNotCounted) {
   EXPECT_GT(before, 0.1) << "frames wait for their time";
 
   SDL_HideWindow(window());
+  pushKey(SDL_KEYUP, SDLK_ESCAPE);
   desktop->frame();
   std::this_thread::sleep_for(20ms);
   SDL_ShowWindow(window());
