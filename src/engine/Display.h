@@ -1,6 +1,5 @@
 #pragma once
 
-#include <compare>
 #include <string>
 
 #include "engine/DrawList.h"
@@ -12,8 +11,6 @@ struct Font {
   std::string file;
   int size = 0;
   int outline = 0;
-
-  auto operator<=>(const Font&) const = default;
 };
 
 // The device's screen and what can be drawn on it. An asset that cannot be loaded ends the program.

@@ -70,7 +70,7 @@ std::vector<int> Game::boxes(bool showingTarget) const {
 }
 
 Vec2 Game::designPosition(const engine::Node& node) const {
-  return {node.position.x * 768 / engine::stage().view().visibleSize().width, node.position.y};
+  return {node.position.x * 768 / (1024 * display.screen.width / display.screen.height), node.position.y};
 }
 
 void Game::tapBoxes(const std::vector<int>& numbers) {

@@ -13,7 +13,7 @@ Glyphs::Glyphs(const Assets& assets) {
 }
 
 const Bitmap& Glyphs::get(SDL_Renderer* renderer, const Font& font, char character) {
-  const std::pair key(font, character);
+  const std::tuple key(font.file, font.size, font.outline, character);
   if (const auto known = rasterised.find(key); known != rasterised.end()) return known->second;
 
   TTF_Font* face = faces.get(font.file).get();

@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <map>
+#include <tuple>
 
 #include "engine/Assets.h"
 #include "engine/Display.h"
@@ -20,7 +21,7 @@ class Glyphs {
  private:
   ShutDown<TTF_Quit> library;
   Catalog<Handle<TTF_Font, TTF_CloseFont>> faces;
-  std::map<std::pair<Font, char>, Bitmap> rasterised;
+  std::map<std::tuple<std::string, int, int, char>, Bitmap> rasterised;
 };
 
 }  // namespace engine::sdl
