@@ -9,6 +9,7 @@ namespace engine::sdl {
 namespace {
 
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_RGBA32;  // That of SDL_Color.
+constexpr std::size_t kThreads = 4;  // More would only hold up the thread that opens the window.
 constexpr int kPixelsOfLargePicture = 1'200'000;
 
 std::span<SDL_Color> pixelsOf(const SDL_Surface& surface) {
@@ -42,8 +43,14 @@ void shrinkToUnits(Surface& surface) {
 
 PictureLoader::PictureLoader(const Assets& assets, bool denseScreen) {
   IMG_Init(IMG_INIT_PNG);  // It would do so on first use, but not safely from several threads.
-  for (const std::filesystem::path& path : assets.listed({".png"})) {
-    jobs.push_back(std::async(std::launch::async, decode, path, denseScreen));
+  const std::vector<std::filesystem::path> paths = assets.listed({".png"});
+  for (std::size_t first = 0; first < kThreads; ++first) {
+    jobs.push_back(std::async(std::launch::async, [=] {
+      std::vector<Decoded> share;
+      for (std::size_t at = first; at < paths.size(); at += kThreads)
+        share.push_back(decode(paths[at], denseScreen));
+      return share;
+    }));
   }
 }
 
@@ -62,10 +69,11 @@ PictureLoader::Decoded PictureLoader::decode(const std::filesystem::path& path, 
 }
 
 void PictureLoader::finish(SDL_Renderer* renderer, Catalog<Bitmap>& pictures) {
-  for (std::future<Decoded>& job : jobs) {
-    const Decoded picture = job.get();
-    if (!picture.pixels) log::badAsset(picture.path, picture.error);
-    pictures.put(picture.path, Bitmap(renderer, picture.image, *picture.pixels));
+  for (auto& job : jobs) {
+    for (const Decoded& picture : job.get()) {
+      if (!picture.pixels) log::badAsset(picture.path, picture.error);
+      pictures.put(picture.path, Bitmap(renderer, picture.image, *picture.pixels));
+    }
   }
 }
 

@@ -28,7 +28,7 @@ class PictureLoader {
 
   static Decoded decode(const std::filesystem::path& path, bool denseScreen);
 
-  std::vector<std::future<Decoded>> jobs;
+  std::vector<std::future<std::vector<Decoded>>> jobs;
 };
 
 }  // namespace engine::sdl
