@@ -1,6 +1,7 @@
 #include "engine/sdl/PictureLoader.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <span>
@@ -42,7 +43,8 @@ void shrinkToUnits(Surface& surface) {
 }  // namespace
 
 PictureLoader::PictureLoader(const Assets& assets, bool denseScreen) {
-  IMG_Init(IMG_INIT_PNG);  // It would do so on first use, but not safely from several threads.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);  // Or the heap would keep the memory of the decoded pictures.
+  IMG_Init(IMG_INIT_PNG);                 // It would do so on first use, but not safely from several threads.
   const std::vector<std::filesystem::path> paths = assets.listed({".png"});
   for (std::size_t first = 0; first < kThreads; ++first) {
     jobs.push_back(std::async(std::launch::async, [=] {
