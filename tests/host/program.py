@@ -59,9 +59,10 @@ class Program:
         self.display = display
         self.environment = environment(home, DISPLAY=display, **variables)
         self.log_file = Path(home) / "log"
+        # Tests that run as a background job would hand down their deafness to Ctrl-C.
+        command = ["env", "--default-signal=INT", BUILD / "picture-match", *options]
         with self.log_file.open("w") as log:
-            self.process = subprocess.Popen(
-                [BUILD / "picture-match", *options], env=self.environment, cwd="/", stdout=log, stderr=log)
+            self.process = subprocess.Popen(command, env=self.environment, cwd="/", stdout=log, stderr=log)
 
     def __enter__(self):
         return self
