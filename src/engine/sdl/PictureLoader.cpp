@@ -37,7 +37,6 @@ void shrinkToUnits(Surface& surface) {
                                                kFormat));
   if (!small || SDL_SoftStretchLinear(surface.get(), nullptr, small.get(), nullptr) != 0) return;
   surface = std::move(small);
-  bleedEdges(*surface);
 }
 
 }  // namespace
@@ -65,8 +64,11 @@ PictureLoader::Decoded PictureLoader::decode(const std::filesystem::path& path, 
   const bool opaque =
       std::ranges::all_of(pixelsOf(*surface), [](SDL_Color pixel) { return pixel.a == SDL_ALPHA_OPAQUE; });
   const Image image{path.filename(), sizeInUnits(*surface), opaque};
-  bleedEdges(*surface);
-  if (!denseScreen && surface->w * surface->h >= kPixelsOfLargePicture) shrinkToUnits(surface);
+  if (!denseScreen && surface->w * surface->h >= kPixelsOfLargePicture) {
+    if (!opaque) bleedEdges(*surface);  // Shrinking filters, too.
+    shrinkToUnits(surface);
+  }
+  if (!opaque) bleedEdges(*surface);
   return {path, image, std::move(surface), {}};
 }
 
