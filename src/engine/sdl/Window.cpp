@@ -51,13 +51,18 @@ Vec2 point(int x, int y) {
   return {static_cast<float>(x), static_cast<float>(y)};
 }
 
+Vec2 measure(auto getSize, auto* handle) {
+  SDL_Point size{};
+  getSize(handle, &size.x, &size.y);
+  return point(size.x, size.y);
+}
+
 // The largest rectangle of the given shape that fits in the middle of an area.
-SDL_Rect letterbox(Size shape, SDL_Point area) {
-  const Vec2 room = point(area.x, area.y);
+SDL_Rect letterbox(Size shape, Vec2 room) {
   const float zoom = std::min(room.x / shape.width, room.y / shape.height);
   const int width = std::max(1, static_cast<int>(std::lround(shape.width * zoom)));
   const int height = std::max(1, static_cast<int>(std::lround(shape.height * zoom)));
-  return {(area.x - width) / 2, (area.y - height) / 2, width, height};
+  return {(static_cast<int>(room.x) - width) / 2, (static_cast<int>(room.y) - height) / 2, width, height};
 }
 
 }  // namespace
@@ -83,9 +88,7 @@ bool Window::create(const std::string& title, Uint32 windowFlags, Uint32 rendere
 }
 
 SDL_Rect Window::viewport() const {
-  SDL_Point output;
-  SDL_GetRendererOutputSize(renderer(), &output.x, &output.y);
-  return letterbox(screen, output);
+  return letterbox(screen, measure(SDL_GetRendererOutputSize, renderer()));
 }
 
 bool Window::isHidden() const {
@@ -112,9 +115,7 @@ void Window::translate(const SDL_Event& event, std::vector<Input>& input) {
   const auto addFinger = [&](Touch::Phase phase) {
     // A finger on a touch pad is not on the picture.
     if (SDL_GetTouchDeviceType(event.tfinger.touchId) > SDL_TOUCH_DEVICE_DIRECT) return;
-    SDL_Point size;
-    SDL_GetWindowSize(window.get(), &size.x, &size.y);
-    const Vec2 corner = point(size.x, size.y);
+    const Vec2 corner = measure(SDL_GetWindowSize, window.get());
     addTouch(phase, event.tfinger.fingerId, {event.tfinger.x * corner.x, event.tfinger.y * corner.y}, input);
   };
   switch (event.type) {
@@ -138,9 +139,7 @@ void Window::addTouch(Touch::Phase phase, std::int64_t finger, Vec2 windowPoint,
   if (!fingersDown.contains(finger)) return;
   if (phase == kEnded || phase == kCancelled) fingersDown.erase(finger);
 
-  SDL_Point size;
-  SDL_GetWindowSize(window.get(), &size.x, &size.y);
-  const SDL_Rect picture = letterbox(screen, size);
+  const SDL_Rect picture = letterbox(screen, measure(SDL_GetWindowSize, window.get()));
   const float zoom = screen.height / static_cast<float>(picture.h);
   input.emplace_back(Touch{phase, finger, (windowPoint - point(picture.x, picture.y)) * zoom});
 }
