@@ -25,8 +25,10 @@ File openFolder(const std::filesystem::path& path) {
 // A new folder survives a power cut only once its parent has been synced.
 bool makeFolder(const std::filesystem::path& path) {
   if (access(path.c_str(), F_OK) == 0) return true;
-  return path.has_relative_path() && makeFolder(path.parent_path()) && mkdir(path.c_str(), 0700) == 0 &&
-         fsync(openFolder(path.parent_path()).get()) == 0;
+  if (!path.has_relative_path() || !makeFolder(path.parent_path())) return false;
+  if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return false;  // Another game may have been first.
+  const File parent = openFolder(path.parent_path());
+  return parent && fsync(parent.get()) == 0;
 }
 
 bool writeDurably(const std::filesystem::path& path, std::string_view text) {
@@ -38,17 +40,6 @@ bool writeDurably(const std::filesystem::path& path, std::string_view text) {
     text.remove_prefix(written);
   }
   return fsync(file.get()) == 0;
-}
-
-bool replace(const std::filesystem::path& path, std::string_view text) {
-  if (!makeFolder(path.parent_path())) return false;
-  const File folder = openFolder(path.parent_path());
-  if (!folder) return false;
-  flock(folder.get(), LOCK_EX);  // Two running games share the draft's name, so they take turns.
-
-  const std::string draft = path.string() + ".new";
-  return writeDurably(draft, text) && std::rename(draft.c_str(), path.c_str()) == 0 &&
-         fsync(folder.get()) == 0;
 }
 
 }  // namespace
@@ -73,11 +64,27 @@ void Settings::set(const std::string& key, int value) {
 }
 
 void Settings::flush() {
-  std::string text;
-  for (const auto& [key, value] : values) text.append(key).append("=").append(value).append("\n");
-  if (replace(file, text) || warned) return;
+  if (save() || warned) return;
   log::warn("cannot save %s: %s", file.c_str(), std::strerror(errno));
   warned = true;
+}
+
+bool Settings::save() {
+  if (!makeFolder(file.parent_path())) return false;
+  const File folder = openFolder(file.parent_path());
+  if (!folder) return false;
+  flock(folder.get(), LOCK_EX);  // Running games take turns, from the reading to the renaming.
+
+  const Settings stored(file);
+  for (const auto& [key, value] : stored.values) {
+    if (stored.get(key) > get(key)) values[key] = value;  // An absent value is lower than any other.
+  }
+  std::string text;
+  for (const auto& [key, value] : values) text.append(key).append("=").append(value).append("\n");
+
+  const std::string draft = file.string() + ".new";
+  return writeDurably(draft, text) && std::rename(draft.c_str(), file.c_str()) == 0 &&
+         fsync(folder.get()) == 0;
 }
 
 }  // namespace engine

@@ -38,6 +38,22 @@ TEST(Settings, ADamagedValueIsAbsentAndSpoilsNoOther) {
   }
 }
 
+TEST(Settings, AStoredValueNeverFallsWhicheverCopyWritesLast) {
+  const TempFolder folder;
+  Settings first(folder.path / "settings");
+  Settings second(folder.path / "settings");
+  store(first, 500);
+  store(second, 90);
+  EXPECT_EQ(folder.read("settings"), "BEST=500\n");
+  store(second, 1000);
+  store(first, 600);
+  EXPECT_EQ(folder.read("settings"), "BEST=1000\n");
+
+  folder.write("settings", "BEST=9999x\n");
+  store(first, 1100);
+  EXPECT_EQ(folder.read("settings"), "BEST=1100\n") << "a damaged value is no record";
+}
+
 TEST(Settings, AFullDiskWarnsOnceAndLeavesTheOldFile) {
   const TempFolder folder;
   folder.write("settings", "BEST=100\n");
