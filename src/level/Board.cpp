@@ -35,6 +35,7 @@ void LevelScene::buildBoard() {
 }
 
 void LevelScene::NextLvl(float) {
+  awaitingDeal = false;
   showSparkles(true);
   foundFlag.reset();
   for (Sprite* picture : boxImage) {
@@ -54,8 +55,7 @@ void LevelScene::NextLvl(float) {
 }
 
 void LevelScene::NextPuzzle(float) {
-  // Between the end of a puzzle and the next deal, the found boxes are still those of the old one.
-  if (IMG_CHANGE != IntLvlNumbr) return;
+  if (awaitingDeal) return;  // The found boxes are still those of the puzzle that has ended.
   if (!puzzles::isComplete(settings.puzzles, IMG_CHANGE, foundFlag)) return;
   scheduleOnce(IMG_CHANGE < puzzles::kPuzzleCount ? &LevelScene::HideBox : &LevelScene::HideBox2, 0.1);
 }
@@ -73,6 +73,7 @@ void LevelScene::endPuzzle(int nextPuzzle) {
   completeEffect = addEffect("Cmplt.plist", {367, 470}, Z::kCompletion);
   for (Sprite* picture : boxImage) picture->scale = {0, 0};
   showSparkles(false);
+  awaitingDeal = true;
   scheduleOnce(&LevelScene::NextLvl, 0.5);
   // While this scene fades out, the number already belongs to the level that follows it.
   if (!hasBeenLeft()) IMG_CHANGE = nextPuzzle;

@@ -68,6 +68,7 @@ class LevelScene : public GameLayer {
   std::vector<Particles*> boxSparkle;
   puzzles::BoxSet correctFlag;
   puzzles::BoxSet foundFlag;
+  bool awaitingDeal = true;
   int IntLvlNumbr = 0;  // The puzzle last dealt.
   Label* puzzleNumberLabel = nullptr;
   Particles* completeEffect = nullptr;

@@ -25,6 +25,11 @@ void reach(Game& game, int level, int puzzle, std::uint32_t variant) {
   game.solve(puzzle - 1);
 }
 
+// Wherever the button is on its way in.
+void tapReplay(Game& game) {
+  game.tap(game.designPosition(*game.all<engine::Menu>().at(0)->children()[0]));
+}
+
 TEST(Board, EveryVariantIsDealtAndPlayedToItsEndAndPuzzleOneFollowsNineteen) {
   const std::array tables{&puzzles::kLevel1, &puzzles::kLevel2, &puzzles::kLevel3, &puzzles::kLevel4};
   for (int level = 1; level <= 4; ++level) {
@@ -123,6 +128,31 @@ TEST(Board, ALateFindScoresButDoesNotEndTheNextPuzzle) {
   EXPECT_EQ(IMG_CHANGE, 4);
 }
 
+TEST(Board, ALateFindDoesNotEndAPuzzleTwiceInALevelThatIsFadingOut) {
+  Game game;
+  reach(game, 1, 3, 5);
+  game.tapBoxes({2, 8});
+  game.wait(0.505);
+  game.tapBoxes({3});
+  game.wait(0.09);
+  game.audio.heard();
+  game.stage.frame({{Key::kBack}}, kFrame);  // The frame in which the puzzle ends.
+  game.wait(0.5);
+  EXPECT_THAT(game.audio.heard(), ElementsAre("Level_Finish.mp3"));
+}
+
+TEST(Board, ALevelThatIsFadingOutStillRunsItsPendingTest) {
+  Game game;
+  reach(game, 1, 2, 4);
+  game.wait(60.38, 0.5);
+  game.findAll();  // Among them boxes 3, 7 and 9, which complete puzzle 1, where the replay starts.
+  game.wait(0.25);
+  tapReplay(game);
+  game.audio.heard();
+  game.wait(0.5);
+  EXPECT_THAT(game.audio.heard(), ElementsAre("Level_Finish.mp3"));
+}
+
 TEST(Board, ALevelThatIsFadingOutLeavesTheNextOnesPuzzleAlone) {
   for (const double sinceTap : {0.25, 0.55}) {  // Replay before the completion test, and after it.
     Game game;
@@ -130,7 +160,7 @@ TEST(Board, ALevelThatIsFadingOutLeavesTheNextOnesPuzzleAlone) {
     game.wait(61.98, 0.5);
     game.findAll();
     game.wait(sinceTap);
-    game.tap(game.designPosition(*game.all<engine::Menu>().at(0)->children()[0]));
+    tapReplay(game);
     game.wait(1);
     ASSERT_EQ(game.score(), 0);
     game.solve();
