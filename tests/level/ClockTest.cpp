@@ -8,12 +8,15 @@ TEST(Clock, TheTimelineOfAGame) {
   for (const auto& [level, frame] : {std::pair{1, 1.0 / 30}, {4, 1.0 / 144}}) {
     Game game(kPhone);
     game.startLevel(level);
-    const auto filled = [&] { return game.sprite("levelscreen_process_bar_front").scale.x / 0.75; };
+    const Sprite& bar = game.sprite("levelscreen_process_bar_front");
+    const auto filled = [&] { return bar.scale.x / 0.75; };
+    const float leftEnd = bar.boundingBox().min.x;
     EXPECT_EQ(game.hiddenTexts()[4], "00:59");
     game.wait(1.9, frame);
     EXPECT_EQ(filled(), 0);
     game.wait(30.1, frame);
     EXPECT_NEAR(filled(), 0.5, 0.002);
+    EXPECT_EQ(bar.boundingBox().min.x, leftEnd) << "the bar grows from its left end";
 
     game.wait(26.99, frame);
     EXPECT_EQ(game.hiddenTexts()[4], "00:01");

@@ -37,6 +37,7 @@ TEST(GameOver, ShowsTheResultsAndTheStarsThatTheScoreEarns) {
     EXPECT_THAT(Strings(texts.begin() + 2, texts.begin() + 5),
                 ElementsAre(std::to_string(c.score), std::to_string(c.correct), std::to_string(c.wrong)));
     EXPECT_EQ(game.sprites("star_").size(), c.stars) << c.score;
+    EXPECT_EQ(game.sprite("GameOver").position, (Vec2{384, 512}));
   }
 }
 
