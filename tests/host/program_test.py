@@ -10,6 +10,7 @@ from pathlib import Path
 import numpy as np
 
 from program import BUILD, PATIENCE, Program, environment, virtual_display, wait_for
+from window_manager import FRAME, window_manager
 
 PICTURES = [f"Image_{number:02}.png" for number in range(1, 13)]
 BOXES = [(x, y) for y in (632, 512, 392, 272) for x in (144, 264, 384, 504, 624)]  # Of level 3.
@@ -96,6 +97,21 @@ class Window(ProgramTest):
         game.process.send_signal(signal.SIGINT)
         self.assertEqual(game.process.wait(PATIENCE), 0)
         self.assertEqual(game.log(), "")
+
+    def test_the_default_window_fits_the_display_with_its_frame_and_a_given_size_stands(self):
+        for room, options, size in [((1366, 768), [], (543, 724)),
+                                    ((600, 1200), [], (594, 792)),
+                                    ((1400, 1070), [], (768, 1024)),
+                                    ((1366, 768), ["--size", "576x768"], (576, 768))]:
+            with (self.subTest(room=room, options=options), virtual_display("%dx%d" % room) as display,
+                  window_manager(display), Program(display, self.home, *options) as game):
+                game.wait_for_home()
+                self.assertEqual(game.size, size)
+                if not options:
+                    left, top = game.to_screen(0, 1024)
+                    right, bottom = game.to_screen(768, 0)
+                    margins = (left, room[0] - right, top, room[1] - bottom)
+                    self.assertTrue(np.all(np.greater_equal(margins, FRAME)), margins)
 
     def test_it_plays_on_a_small_display_without_gl_or_sound(self):
         self.display = self.enterContext(virtual_display("1280x800"))

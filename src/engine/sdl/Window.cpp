@@ -31,9 +31,13 @@ void startVideo() {
   }
 }
 
-Size defaultSize() {
-  SDL_Rect room{0, 0, kLargestDefaultSize.x, kLargestDefaultSize.y};
-  SDL_GetDisplayUsableBounds(0, &room);
+SDL_Rect usableArea() {
+  SDL_Rect area{0, 0, kLargestDefaultSize.x, kLargestDefaultSize.y};
+  SDL_GetDisplayUsableBounds(0, &area);
+  return area;
+}
+
+Size defaultSize(const SDL_Rect& room) {
   const auto unit = static_cast<float>(std::min({kLargestDefaultSize.y / 4, room.w / 3, room.h / 4}));
   return {3 * unit, 4 * unit};
 }
@@ -69,13 +73,14 @@ SDL_Rect letterbox(Size shape, Vec2 room) {
 
 Window::Window(const std::string& title, const WindowOptions& options) {
   startVideo();
-  screen = options.size.value_or(defaultSize());
+  screen = options.size.value_or(defaultSize(usableArea()));
   request(options.attributes);
   if (!create(title, SDL_WINDOW_OPENGL, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) &&
       !create(title, 0, SDL_RENDERER_SOFTWARE)) {
     log::fatal("cannot open a window: %s", SDL_GetError());
   }
   SDL_ShowWindow(window.get());
+  if (!options.size) makeRoomForFrame();
 }
 
 bool Window::create(const std::string& title, Uint32 windowFlags, Uint32 rendererFlags) {
@@ -85,6 +90,23 @@ bool Window::create(const std::string& title, Uint32 windowFlags, Uint32 rendere
                        windowFlags | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (window) canvas.reset(SDL_CreateRenderer(window.get(), -1, rendererFlags | SDL_RENDERER_TARGETTEXTURE));
   return canvas != nullptr;
+}
+
+void Window::makeRoomForFrame() {
+  SDL_PumpEvents();  // The frame's size comes as an event, once the window is shown.
+  int top = 0;
+  int left = 0;
+  int bottom = 0;
+  int right = 0;
+  SDL_GetWindowBordersSize(window.get(), &top, &left, &bottom, &right);
+  const SDL_Rect area = usableArea();
+  const SDL_Rect room{area.x + left, area.y + top, area.w - left - right, area.h - top - bottom};
+
+  screen = defaultSize(room);
+  const auto width = static_cast<int>(screen.width);
+  const auto height = static_cast<int>(screen.height);
+  SDL_SetWindowSize(window.get(), width, height);
+  SDL_SetWindowPosition(window.get(), room.x + (room.w - width) / 2, room.y + (room.h - height) / 2);
 }
 
 SDL_Rect Window::viewport() const {

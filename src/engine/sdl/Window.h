@@ -14,7 +14,7 @@ namespace engine::sdl {
 inline constexpr SDL_Point kLargestDefaultSize{768, 1024};
 
 struct WindowOptions {
-  std::optional<Size> size;  // In its absence, as much of the largest default as fits the display.
+  std::optional<Size> size;  // In its absence, as much of the largest default as fits, frame and all.
   ContextAttributes attributes;
 };
 
@@ -34,6 +34,7 @@ class Window {
 
  private:
   bool create(const std::string& title, Uint32 windowFlags, Uint32 rendererFlags);
+  void makeRoomForFrame();
   void translate(const SDL_Event& event, std::vector<Input>& input);
   void addTouch(Touch::Phase phase, std::int64_t finger, Vec2 windowPoint, std::vector<Input>& input);
 
