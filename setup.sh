@@ -28,6 +28,11 @@ quietly() {
 
 # build FOLDER TARGET [CMAKE_OPTION...]: brings a target up to date.
 build() {
+  # CMake writes down absolute paths, so a build that was moved or copied here still belongs to the old place.
+  local cache=$root/$1/CMakeCache.txt
+  if [[ -f $cache && ! $(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$cache") -ef $root ]]; then
+    rm -rf "${root:?}/$1"
+  fi
   if [[ ! -f $root/$1/build.ninja ]]; then
     echo "Building in $1/ for the first time; this takes a minute or so." >&2
     quietly cmake -S "$root" -B "$root/$1" -G Ninja "${@:3}"
