@@ -23,7 +23,7 @@ void Label::setText(std::string text) {
 }
 
 void Label::drawContent(DrawList& list, const Transform& toScreen) const {
-  const auto drawAll = [&](const Image* Glyph::*part, Color tint) {
+  const auto drawAll = [&](const Image* Glyph::* part, Color tint) {
     for (const Glyph& glyph : glyphs) {
       const Vec2 centre = content().min + Vec2{glyph.centre, lineSize.height / 2};
       list.add({glyph.*part, toScreen.apply(Rect::centred(centre, (glyph.*part)->size)), tint, opacity});

@@ -1,6 +1,7 @@
 #include "engine/Node.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace engine {
 
@@ -12,7 +13,7 @@ void Node::adopt(std::unique_ptr<Node> child, int z) {
 }
 
 void Node::receive(const Input& input) {
-  std::for_each(childNodes.rbegin(), childNodes.rend(), [&](const auto& child) { child->receive(input); });
+  for (const auto& child : std::views::reverse(childNodes)) child->receive(input);
 }
 
 void Node::update(double seconds) {

@@ -12,7 +12,7 @@ using engine::stage;
 
 void nativeStartHook() {
   engine::log::debug("main: nativeStartHook");
-  static GameApplication application;
+  static GameApplication application;  // NOLINT(misc-const-correctness): the host calls it as non-const.
 }
 
 engine::ContextAttributes GameApplication::contextAttributes() const {

@@ -69,8 +69,6 @@ class GameLayer : public engine::Layer {
 template <class Self, class Base = GameLayer>
 class SceneClass : public Base {
  public:
-  using Base::Base;
-
   static std::unique_ptr<Self> create() {
     auto layer = std::make_unique<Self>();
     return layer->init() ? std::move(layer) : nullptr;
@@ -83,4 +81,8 @@ class SceneClass : public Base {
     scene->add(std::move(layer));
     return scene;
   }
+
+ private:
+  friend Self;
+  explicit SceneClass(const auto&... arguments) : Base(arguments...) {}
 };

@@ -52,7 +52,7 @@ TEST(Layout, PicturesAreStackedInOrder) {
   game.openLevel(1);
   Strings stack;
   for (const Sprite* sprite : game.all<Sprite>()) stack.push_back(sprite->picture().substr(0, 6));
-  stack.erase(std::unique(stack.begin(), stack.end()), stack.end());
+  stack.erase(std::ranges::unique(stack).begin(), stack.end());
   EXPECT_THAT(stack,
               ElementsAre("L1_bg.", "scoreP", "timePn", "Frame.", "back.p", "sound_", "MainBo", "Image_",
                           "Green.", "Image_", "levels", "watch.", "levels", "popup_", "Image_", "Hint_H"));
