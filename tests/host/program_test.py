@@ -4,6 +4,7 @@ import shutil
 import signal
 import subprocess
 import tempfile
+import time
 import unittest
 from pathlib import Path
 
@@ -55,6 +56,7 @@ class WholeGame(ProgramTest):
             game.click(correct[0])
             wait_for(lambda: not any(game.look().shows(name, correct[0]) for name in PICTURES), "the find to dim")
             for box in correct[1:]:
+                time.sleep(0.1)  # A player's pace: a board's worth of chimes in one instant would clip.
                 game.click(box)
             score += 100 * len(correct)
         self.read_board(game)
